@@ -2,11 +2,11 @@
 #include "irc/IrcConnection.h"
 #include "irc/IrcOptions.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QPointer>
+#include "irc/support/ScriptedIrcServer.h"
+#include "irc/support/WaitUntil.h"
+
 #include <QSslKey>
-#include <QSslServer>
+#include <QSslSocket>
 
 #include <gtest/gtest.h>
 
@@ -64,56 +64,15 @@ const char SelfSignedKey[] = "-----BEGIN PRIVATE KEY-----\n"
                              "oOZ2MnF8mKpr0feInMhwXUc=\n"
                              "-----END PRIVATE KEY-----\n";
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+// Serves the certificate above, asking the client for none.
+QSslConfiguration ServerTls()
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return done();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(QSslCertificate(QByteArray(SelfSignedCertificate)));
+    config.setPrivateKey(QSslKey(QByteArray(SelfSignedKey), QSsl::Rsa));
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return config;
 }
-
-// A TLS server that records what the bridge says once the handshake is through.
-class TlsServer
-{
-public:
-    TlsServer()
-    {
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setLocalCertificate(QSslCertificate(QByteArray(SelfSignedCertificate)));
-        config.setPrivateKey(QSslKey(QByteArray(SelfSignedKey), QSsl::Rsa));
-        config.setPeerVerifyMode(QSslSocket::VerifyNone);
-        server_.setSslConfiguration(config);
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QSslServer::startedEncryptionHandshake, &server_,
-                         [this](QSslSocket*) { ++attempts_; });
-        QObject::connect(&server_, &QSslServer::pendingConnectionAvailable, &server_, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                                 [this, socket] { received_ += socket->readAll(); });
-            }
-        });
-    }
-    QString Url() const
-    {
-        return u"ircs://127.0.0.1:%1/#quillo"_s.arg(server_.serverPort());
-    }
-    int Attempts() const
-    {
-        return attempts_;
-    }
-    QByteArray Received() const
-    {
-        return received_;
-    }
-
-private:
-    QSslServer server_;
-    int attempts_ = 0;
-    QByteArray received_;
-};
 
 IrcOptions Options(const QString& url, bool insecure)
 {
@@ -132,17 +91,17 @@ TEST(IrcTls, AnUntrustedCertificateIsRefusedUnlessTheHostTurnsTheCheckOff)
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "no TLS backend";
     {
-        TlsServer server;
+        ScriptedIrcServer server(ServerTls());
         const IrcOptions options = Options(server.Url(), false);
         IrcConnection connection(options);
         connection.Start();
         // It keeps trying, and never says a word over the untrusted link.
-        ASSERT_TRUE(WaitUntil([&] { return server.Attempts() >= 3; }));
+        ASSERT_TRUE(WaitUntil([&] { return server.Handshakes() >= 3; }));
         EXPECT_TRUE(server.Received().isEmpty()) << server.Received().constData();
         EXPECT_FALSE(connection.IsJoined());
     }
     {
-        TlsServer server;
+        ScriptedIrcServer server(ServerTls());
         const IrcOptions options = Options(server.Url(), true);
         IrcConnection connection(options);
         connection.Start();
